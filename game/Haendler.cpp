@@ -1,0 +1,5 @@
+#include "Haendler.h"
+
+#include <utility>
+
+Haendler::Haendler(std::string name) : name(std::move(name)) {}

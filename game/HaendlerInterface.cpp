@@ -1,0 +1,4 @@
+#include "HaendlerInterface.h"
+
+// Defined here so the interface's vtable has one home.
+HaendlerInterface::~HaendlerInterface() = default;

@@ -1,0 +1,3 @@
+#include "Pilz.h"
+
+std::string Pilz::toString() const { return "Fliegenpilz"; }

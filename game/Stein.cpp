@@ -1,0 +1,3 @@
+#include "Stein.h"
+
+std::string Stein::toString() const { return "Stein"; }

@@ -1,0 +1,3 @@
+#include "Trank.h"
+
+std::string Trank::toString() const { return "Trank"; }
