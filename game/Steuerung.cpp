@@ -1,9 +1,18 @@
 #include "Steuerung.h"
 
+#include "Beamter.h"
 #include "EinUndAusgabe.h"
 #include "Spieler.h"
+#include "Zauberer.h"
+#include "Zocker.h"
+#include "Zwerg.h"
 
-Steuerung::Steuerung() {}
+Steuerung::Steuerung() {
+  haendler.push_back(std::make_unique<Zwerg>("Sergej"));
+  haendler.push_back(std::make_unique<Beamter>());
+  haendler.push_back(std::make_unique<Zauberer>("Achmed"));
+  haendler.push_back(std::make_unique<Zocker>("Laila"));
+}
 
 void Steuerung::steuern() {
   EinUndAusgabe io;
