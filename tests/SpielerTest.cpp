@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Beamter.h"
 #include "Hilfen.h"
 #include "Pilz.h"
 #include "Spieler.h"
@@ -190,6 +191,15 @@ TEST(SpielerTest, TheTwiceStandingObjectBehavesAsTwoItems) {
     spieler.handeln(nichts, k.io());
   }
   EXPECT_EQ(spieler.inventar(), (ItemListe{s}));
+}
+
+TEST(SpielerTest, TheOfficialGivesTheOfferedObjectBackToTheEnd) {
+  const auto s1 = stein(), t = trank(), s3 = stein();
+  Spieler spieler = spielerMit({s1, t, s3});
+  Testkonsole k("3\n");
+  spieler.handeln(Beamter(), k.io());
+  EXPECT_EQ(spieler.inventar(), (ItemListe{t, s3, s3}))
+      << "the first Stein goes, the offered one comes back: both entries hold one object";
 }
 
 }  // namespace
