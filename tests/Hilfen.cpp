@@ -62,7 +62,7 @@ void schreibeAlles(int fd, const std::string& text) {
 
 Laufergebnis starteSpiel(const std::vector<std::string>& stuecke, Eingabeart art,
                          const std::vector<std::string>& argumente,
-                         std::chrono::milliseconds pause) {
+                         std::chrono::milliseconds pause, bool langsamerLeser) {
   int ein[2], aus[2], err[2];
   if (::pipe2(ein, O_CLOEXEC) != 0 || ::pipe2(aus, O_CLOEXEC) != 0 ||
       ::pipe2(err, O_CLOEXEC) != 0) {
@@ -73,6 +73,9 @@ Laufergebnis starteSpiel(const std::vector<std::string>& stuecke, Eingabeart art
   std::vector<char*> argv;
   for (auto& wort : woerter) argv.push_back(wort.data());
   argv.push_back(nullptr);
+
+  // O_NONBLOCK belongs to the open pipe, so the game inherits it.
+  if (langsamerLeser) ::fcntl(aus[1], F_SETFL, O_NONBLOCK);
 
   const pid_t kind = ::fork();
   if (kind < 0) throw std::runtime_error("fork");
@@ -121,7 +124,8 @@ Laufergebnis starteSpiel(const std::vector<std::string>& stuecke, Eingabeart art
     for (int i = 0; i < 2; ++i) {
       if (offen[i].fd < 0 || offen[i].revents == 0) continue;
       char stueck[65536];
-      const ssize_t n = ::read(offen[i].fd, stueck, sizeof stueck);
+      if (langsamerLeser) std::this_thread::sleep_for(std::chrono::microseconds(200));
+      const ssize_t n = ::read(offen[i].fd, stueck, langsamerLeser ? 1024 : sizeof stueck);
       if (n > 0) {
         ziele[i]->append(stueck, static_cast<std::size_t>(n));
       } else if (n == 0 || errno != EINTR) {
@@ -138,4 +142,67 @@ Laufergebnis starteSpiel(const std::vector<std::string>& stuecke, Eingabeart art
   schreiber.join();
   if (!abgebrochen && WIFEXITED(status)) ergebnis.status = WEXITSTATUS(status);
   return ergebnis;
+}
+
+Dialog::Dialog() {
+  int ein[2], aus[2];
+  if (::pipe2(ein, O_CLOEXEC) != 0 || ::pipe2(aus, O_CLOEXEC) != 0) {
+    throw std::runtime_error("pipe");
+  }
+  char programm[] = TAUSCHHANDEL_PROGRAMM;
+  char* argv[] = {programm, nullptr};
+  pid_ = ::fork();
+  if (pid_ < 0) throw std::runtime_error("fork");
+  if (pid_ == 0) {
+    ::dup2(ein[0], STDIN_FILENO);
+    ::dup2(aus[1], STDOUT_FILENO);
+    ::execv(argv[0], argv);
+    ::_exit(127);
+  }
+  ::close(ein[0]);
+  ::close(aus[1]);
+  ein_ = ein[1];
+  aus_ = aus[0];
+  ::signal(SIGPIPE, SIG_IGN);
+}
+
+Dialog::~Dialog() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGKILL);
+    beende();
+  }
+  if (aus_ >= 0) ::close(aus_);
+}
+
+std::string Dialog::warteAuf(const std::string& endung) {
+  std::string gezeigt;
+  const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (gezeigt.size() < endung.size() ||
+         gezeigt.compare(gezeigt.size() - endung.size(), endung.size(), endung) != 0) {
+    const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(
+        frist - std::chrono::steady_clock::now());
+    if (rest.count() <= 0) break;
+    pollfd warten{aus_, POLLIN, 0};
+    if (::poll(&warten, 1, static_cast<int>(rest.count())) <= 0) continue;
+    char stueck[4096];
+    const ssize_t n = ::read(aus_, stueck, sizeof stueck);
+    if (n <= 0) break;
+    gezeigt.append(stueck, static_cast<std::size_t>(n));
+  }
+  return gezeigt;
+}
+
+void Dialog::tippe(const std::string& zeile) { schreibeAlles(ein_, zeile); }
+
+int Dialog::beende() {
+  if (ein_ >= 0) {
+    ::close(ein_);
+    ein_ = -1;
+  }
+  int status = 0;
+  if (pid_ > 0) {
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -54,11 +54,35 @@ struct Laufergebnis {
 };
 
 // Runs the built game with `argumente`. With Eingabeart::Pipe, each piece of `stuecke` is written
-// to its standard input by a write of its own, `pause` apart, and then the pipe is closed.
+// to its standard input by a write of its own, `pause` apart, and then the pipe is closed. With
+// `langsamerLeser`, standard output is a non-blocking pipe that is read a little at a time.
 Laufergebnis starteSpiel(const std::vector<std::string>& stuecke,
                          Eingabeart art = Eingabeart::Pipe,
                          const std::vector<std::string>& argumente = {},
-                         std::chrono::milliseconds pause = std::chrono::milliseconds(0));
+                         std::chrono::milliseconds pause = std::chrono::milliseconds(0),
+                         bool langsamerLeser = false);
+
+// The built game played like at a console: each line is typed only once the game shows what
+// is awaited.
+class Dialog {
+ public:
+  Dialog();
+  ~Dialog();
+  Dialog(const Dialog&) = delete;
+  Dialog& operator=(const Dialog&) = delete;
+
+  // Reads standard output until everything shown since the last call ends with `endung`, and
+  // returns it; gives up after a few seconds and returns what came.
+  std::string warteAuf(const std::string& endung);
+  void tippe(const std::string& zeile);
+  // Closes standard input and waits for the exit status.
+  int beende();
+
+ private:
+  int pid_ = -1;
+  int ein_ = -1;
+  int aus_ = -1;
+};
 
 // Shorthand: the whole input in one write.
 inline Laufergebnis spiele(const std::string& eingabe) { return starteSpiel({eingabe}); }

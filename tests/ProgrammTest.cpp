@@ -65,6 +65,32 @@ TEST(ProgrammTest, FirstTurnOfAGame) {
                                            haendlermenue("Wanderer: [Trank, Trank]"));
 }
 
+TEST(ProgrammTest, EachPromptIsOnScreenBeforeTheGameWaits) {
+  Dialog dialog;
+  EXPECT_EQ(dialog.warteAuf(kStart), kStart);
+  dialog.tippe("Wanderer\n");
+  EXPECT_EQ(ohneAdresse(dialog.warteAuf("  : ")), haendlermenue("Wanderer: [Fliegenpilz]"));
+  dialog.tippe("1\n");
+  EXPECT_EQ(dialog.warteAuf("  : "), itemmenue({"Fliegenpilz"}));
+  dialog.tippe("1\n");
+  EXPECT_EQ(ohneAdresse(dialog.warteAuf("  : ")), haendlermenue("Wanderer: [Stein, Stein]"));
+  dialog.tippe("0\n");
+  EXPECT_EQ(dialog.warteAuf("nothing more"), "");
+  EXPECT_EQ(dialog.beende(), 0);
+}
+
+TEST(ProgrammTest, ASlowNonBlockingReaderGetsEveryByte) {
+  std::string eingabe = "W\n";
+  std::string erwartet = kStart;
+  for (int i = 0; i < 3000; ++i) {
+    eingabe += "5\n";
+    erwartet += haendlermenue("W: [Fliegenpilz]");
+  }
+  const auto lauf = starteSpiel({eingabe + "0\n"}, Eingabeart::Pipe, {}, {}, true);
+  EXPECT_EQ(lauf.status, 0);
+  EXPECT_EQ(ohneAdresse(lauf.ausgabe), erwartet + haendlermenue("W: [Fliegenpilz]"));
+}
+
 TEST(ProgrammTest, TheOfficialKeepsOneAddressForTheWholeRun) {
   const auto lauf = spiele("W\n5\n0\n");
   const std::regex beamter("Beamter@[0-9a-f]+");

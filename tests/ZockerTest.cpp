@@ -99,6 +99,17 @@ TEST(ZockerTest, TheSameSeedGivesTheSameValuesAndTheProcessSourceIsOne) {
   EXPECT_EQ(&Zufallsquelle::prozessweit(), &Zufallsquelle::prozessweit());
 }
 
+TEST(ZockerTest, GeneratorsSeededByTheDeviceDrawDifferentValues) {
+  // Two games started at the same moment must not play alike.
+  Zufallsgenerator a, b;
+  std::vector<double> erste, zweite;
+  for (int i = 0; i < 4; ++i) {
+    erste.push_back(a.ziehe());
+    zweite.push_back(b.ziehe());
+  }
+  EXPECT_NE(erste, zweite);
+}
+
 TEST(ZockerTest, ATradeThatEmptiesTheInventoryLeavesOnlyCancel) {
   Folgequelle quelle({0.25});
   std::vector<std::unique_ptr<HaendlerInterface>> haendler;
