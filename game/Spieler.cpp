@@ -45,8 +45,9 @@ void Spieler::handeln(const HaendlerInterface& haendler, EinUndAusgabe& io) {
   if (!angebot) return;
   // The first entry of the offered kind goes, which is the chosen one only when no entry of
   // its kind stands before it. The chosen entry itself is always a match.
-  const auto erstes = std::find_if(items.begin(), items.end(),
-                                   [&](const auto& eintrag) { return eintrag->equals(angebot.get()); });
+  const auto erstes = std::find_if(items.begin(), items.end(), [&](const auto& eintrag) {
+    return eintrag->equals(angebot.get());
+  });
   items.erase(erstes);
   const ItemListe antwort = haendler.handel(angebot);
   items.insert(items.end(), antwort.begin(), antwort.end());

@@ -36,8 +36,8 @@ class Zeilenleser final {
  private:
   Quelle quelle_;
   std::vector<char> puffer_;
-  std::size_t pos_ = 0;   // next unread byte in puffer_
-  std::size_t ende_ = 0;  // one past the last valid byte in puffer_
+  std::size_t pos_ = 0;     // next unread byte in puffer_
+  std::size_t ende_ = 0;    // one past the last valid byte in puffer_
   std::string angefangen_;  // the bytes of a line whose end has not arrived yet
   bool nachCr_ = false;     // the last line ended with a carriage return: skip one line feed
   bool zuEnde_ = false;

@@ -18,6 +18,4 @@ Zufallsgenerator::Zufallsgenerator() : generator_(ausGeraet()) {}
 
 Zufallsgenerator::Zufallsgenerator(std::uint64_t saat) : generator_(saat) {}
 
-double Zufallsgenerator::ziehe() {
-  return static_cast<double>(generator_() >> 11) * 0x1.0p-53;
-}
+double Zufallsgenerator::ziehe() { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }

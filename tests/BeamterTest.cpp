@@ -14,9 +14,10 @@ namespace {
 
 TEST(BeamterTest, GivesEveryOfferedItemItselfBack) {
   const Beamter beamter;
-  for (std::shared_ptr<const Item> item : {std::shared_ptr<const Item>(std::make_shared<Pilz>()),
-                                           std::shared_ptr<const Item>(std::make_shared<Stein>()),
-                                           std::shared_ptr<const Item>(std::make_shared<Trank>())}) {
+  for (std::shared_ptr<const Item> item :
+       {std::shared_ptr<const Item>(std::make_shared<Pilz>()),
+        std::shared_ptr<const Item>(std::make_shared<Stein>()),
+        std::shared_ptr<const Item>(std::make_shared<Trank>())}) {
     ItemListe erste = beamter.handel(item);
     const ItemListe zweite = beamter.handel(item);
     ASSERT_EQ(erste.size(), 1u) << item->toString();

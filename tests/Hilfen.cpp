@@ -10,8 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
-Testkonsole::Testkonsole(const std::string& eingabe)
-    : ein_(std::tmpfile()), aus_(std::tmpfile()) {
+Testkonsole::Testkonsole(const std::string& eingabe) : ein_(std::tmpfile()), aus_(std::tmpfile()) {
   if (ein_ == nullptr || aus_ == nullptr) throw std::runtime_error("tmpfile");
   std::fwrite(eingabe.data(), 1, eingabe.size(), ein_);
   std::fflush(ein_);
@@ -61,8 +60,8 @@ void schreibeAlles(int fd, const std::string& text) {
 }  // namespace
 
 Laufergebnis starteSpiel(const std::vector<std::string>& stuecke, Eingabeart art,
-                         const std::vector<std::string>& argumente,
-                         std::chrono::milliseconds pause, bool langsamerLeser) {
+                         const std::vector<std::string>& argumente, std::chrono::milliseconds pause,
+                         bool langsamerLeser) {
   int ein[2], aus[2], err[2];
   if (::pipe2(ein, O_CLOEXEC) != 0 || ::pipe2(aus, O_CLOEXEC) != 0 ||
       ::pipe2(err, O_CLOEXEC) != 0) {

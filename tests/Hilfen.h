@@ -56,8 +56,7 @@ struct Laufergebnis {
 // Runs the built game with `argumente`. With Eingabeart::Pipe, each piece of `stuecke` is written
 // to its standard input by a write of its own, `pause` apart, and then the pipe is closed. With
 // `langsamerLeser`, standard output is a non-blocking pipe that is read a little at a time.
-Laufergebnis starteSpiel(const std::vector<std::string>& stuecke,
-                         Eingabeart art = Eingabeart::Pipe,
+Laufergebnis starteSpiel(const std::vector<std::string>& stuecke, Eingabeart art = Eingabeart::Pipe,
                          const std::vector<std::string>& argumente = {},
                          std::chrono::milliseconds pause = std::chrono::milliseconds(0),
                          bool langsamerLeser = false);

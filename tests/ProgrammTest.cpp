@@ -95,8 +95,8 @@ TEST(ProgrammTest, TheOfficialKeepsOneAddressForTheWholeRun) {
   const auto lauf = spiele("W\n5\n0\n");
   const std::regex beamter("Beamter@[0-9a-f]+");
   std::vector<std::string> labels;
-  for (std::sregex_iterator it(lauf.ausgabe.begin(), lauf.ausgabe.end(), beamter), ende;
-       it != ende; ++it) {
+  for (std::sregex_iterator it(lauf.ausgabe.begin(), lauf.ausgabe.end(), beamter), ende; it != ende;
+       ++it) {
     labels.push_back(it->str());
   }
   ASSERT_EQ(labels.size(), 2u);
@@ -107,8 +107,7 @@ TEST(ProgrammTest, EveryFormOfZeroEndsTheGame) {
   for (const char* null : {"0", "-0", "+0", "00", "000", "0x0", "0X0", "#0", "-#0", "+0x00"}) {
     const auto lauf = spiele(std::string("Wanderer\n") + null + "\n");
     EXPECT_EQ(lauf.status, 0) << null;
-    EXPECT_EQ(ohneAdresse(lauf.ausgabe), kStart + haendlermenue("Wanderer: [Fliegenpilz]"))
-        << null;
+    EXPECT_EQ(ohneAdresse(lauf.ausgabe), kStart + haendlermenue("Wanderer: [Fliegenpilz]")) << null;
   }
 }
 
@@ -133,7 +132,10 @@ TEST(ProgrammTest, NamesAreTakenAsTyped) {
       {"null\n0\n", "null"},
       {"", "null"},  // the input ends before a name comes
       {"J\xfcrgen \x80\xff\n0\n", "J\xfcrgen \x80\xff"},
-      {"a\x81" "b\x8d\x8f\x90\x9d" "c\n0\n", "a?b????c"},
+      {"a\x81"
+       "b\x8d\x8f\x90\x9d"
+       "c\n0\n",
+       "a?b????c"},
       {std::string("mit\0Null\n0\n", 11), std::string("mit\0Null", 8)},
   };
   for (const auto& fall : faelle) {
@@ -247,7 +249,8 @@ TEST(ProgrammTest, TheFourTradersStandInEveryMenuOfAGamblersGame) {
   ASSERT_EQ(gezeigt.size(), 302u);
   for (const std::string& inventar : gezeigt) {
     EXPECT_NE(text.find(haendlermenue("W: " + inventar)), std::string::npos) << inventar;
-    EXPECT_TRUE(std::regex_match(inventar, std::regex(R"(\[((Fliegenpilz|Stein|Trank)(, (Fliegenpilz|Stein|Trank))*)?\])")))
+    EXPECT_TRUE(std::regex_match(
+        inventar, std::regex(R"(\[((Fliegenpilz|Stein|Trank)(, (Fliegenpilz|Stein|Trank))*)?\])")))
         << inventar;
   }
   EXPECT_EQ(gezeigt[300], gezeigt[301]) << "5 is no valid choice";

@@ -72,7 +72,7 @@ TEST(SpielerTest, TraderMenuReturnsTheNumberReadAndTradesOnlyForAValidOne) {
     int gehandeltMit;  // 0: no trade
   };
   const Fall faelle[] = {
-      {"0\n", 0, 0},   {"-5\n", -5, 0}, {"x\n", -1, 0}, {"\n", -1, 0},   {"4\n", 4, 0},
+      {"0\n", 0, 0},    {"-5\n", -5, 0},  {"x\n", -1, 0},     {"\n", -1, 0},    {"4\n", 4, 0},
       {"1\n1\n", 1, 1}, {"3\n1\n", 3, 3}, {"0x3\n1\n", 3, 3}, {"2\n0\n", 2, 0}, {"", 0, 0},
   };
   for (const auto& fall : faelle) {
@@ -114,7 +114,7 @@ TEST(SpielerTest, ItemMenuReturnsTheChosenEntryAndChangesNothing) {
     const char* eingabe;
     int eintrag;  // 0: none
   };
-  const Fall faelle[] = {{"1\n", 1}, {"3\n", 3}, {"02\n", 2}, {"0\n", 0},
+  const Fall faelle[] = {{"1\n", 1}, {"3\n", 3},  {"02\n", 2},   {"0\n", 0},
                          {"4\n", 0}, {"-1\n", 0}, {"drei\n", 0}, {"", 0}};
   for (const auto& fall : faelle) {
     Spieler spieler = spielerMit(inventar);

@@ -50,8 +50,8 @@ TEST(ZeilenleserTest, LinesAcrossReadsOfEveryCut) {
     Zeilen zeilen;
   };
   const Fall faelle[] = {
-      {{"A\r", "\nB\n"}, {"A", "B"}},        // CR and LF in two reads are one line end
-      {{"A\r", "", "\n"}, {"A"}},             // an empty read is the end: the LF is never read
+      {{"A\r", "\nB\n"}, {"A", "B"}},  // CR and LF in two reads are one line end
+      {{"A\r", "", "\n"}, {"A"}},      // an empty read is the end: the LF is never read
       {{"A\r", "\r", "\nB"}, {"A", "", "B"}},
       {{"ei", "ns\nzw", "ei\n", "drei"}, {"eins", "zwei", "drei"}},
       {{"\n"}, {""}},

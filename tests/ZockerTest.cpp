@@ -138,7 +138,8 @@ double chiQuadrat(const std::array<long, N>& beobachtet, const std::array<double
   double summe = 0;
   for (std::size_t i = 0; i < N; ++i) {
     const double e = erwartet[i] * static_cast<double>(gesamt);
-    summe += (static_cast<double>(beobachtet[i]) - e) * (static_cast<double>(beobachtet[i]) - e) / e;
+    summe +=
+        (static_cast<double>(beobachtet[i]) - e) * (static_cast<double>(beobachtet[i]) - e) / e;
   }
   return summe;
 }
