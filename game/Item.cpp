@@ -8,11 +8,16 @@ bool Item::equals(const Item* anderes) const {
 }
 
 std::string alsText(const ItemListe& liste) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < liste.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += liste[i]->toString();
-  }
-  text += "]";
+  std::string text;
+  haengeTextAn(text, liste);
   return text;
+}
+
+void haengeTextAn(std::string& ziel, const ItemListe& liste) {
+  ziel += '[';
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    if (i > 0) ziel += ", ";
+    ziel += liste[i]->toString();
+  }
+  ziel += ']';
 }

@@ -28,4 +28,7 @@ using ItemListe = std::vector<std::shared_ptr<const Item>>;
 // "[", the labels joined by ", ", "]"; an empty list gives "[]".
 std::string alsText(const ItemListe& liste);
 
+// Appends alsText(liste) to `ziel`, for texts built in one piece.
+void haengeTextAn(std::string& ziel, const ItemListe& liste);
+
 #endif

@@ -1,6 +1,7 @@
 #include "Spieler.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "Pilz.h"
@@ -9,13 +10,48 @@ Spieler::Spieler(std::optional<std::string> name) : name(std::move(name)) {
   items.push_back(std::make_shared<Pilz>());
 }
 
-std::string Spieler::toString() const { return name.value_or("null") + ": " + alsText(items); }
+std::string Spieler::toString() const {
+  std::string label;
+  haengeLabelAn(label);
+  return label;
+}
+
+void Spieler::haengeLabelAn(std::string& ziel) const {
+  if (name) {
+    ziel += *name;
+  } else {
+    ziel += "null";
+  }
+  ziel += ": ";
+  haengeTextAn(ziel, items);
+}
+
+namespace {
+
+// Appends the start of menu entry k, "\n (k) ", in one piece.
+void haengeEintragAn(std::string& menue, std::size_t k) {
+  char eintrag[32] = "\n (";
+  char* ende = std::to_chars(eintrag + 3, eintrag + sizeof eintrag - 2, k).ptr;
+  *ende++ = ')';
+  *ende++ = ' ';
+  menue.append(eintrag, static_cast<std::size_t>(ende - eintrag));
+}
+
+}  // namespace
 
 std::int32_t Spieler::handeln(const std::vector<std::unique_ptr<HaendlerInterface>>& haendler,
                               EinUndAusgabe& io) {
-  std::string menue = "Spieler: " + toString() + "\n (0) beenden";
+  // Room for the fixed texts, the name, the inventory and four short trader labels, so that
+  // the menu usually grows in place.
+  std::string menue;
+  menue.reserve(160 + (name ? name->size() : 0) + 13 * items.size() + 40 * haendler.size());
+  menue += "Spieler: ";
+  haengeLabelAn(menue);
+  menue += "\n (0) beenden";
   for (std::size_t k = 1; k <= haendler.size(); ++k) {
-    menue += "\n (" + std::to_string(k) + ") handeln mit " + haendler[k - 1]->toString();
+    haengeEintragAn(menue, k);
+    menue += "handeln mit ";
+    menue += haendler[k - 1]->toString();
   }
   menue += "  : ";
   io.ausgeben(menue);
@@ -28,9 +64,12 @@ std::int32_t Spieler::handeln(const std::vector<std::unique_ptr<HaendlerInterfac
 }
 
 std::shared_ptr<const Item> Spieler::auswaehlen(EinUndAusgabe& io) const {
-  std::string menue = "Welches Item wollen Sie tauschen?\n (0) abbrechen";
+  std::string menue;
+  menue.reserve(64 + 20 * items.size());
+  menue += "Welches Item wollen Sie tauschen?\n (0) abbrechen";
   for (std::size_t k = 1; k <= items.size(); ++k) {
-    menue += "\n (" + std::to_string(k) + ") " + items[k - 1]->toString();
+    haengeEintragAn(menue, k);
+    menue += items[k - 1]->toString();
   }
   menue += "  : ";
   io.ausgeben(menue);

@@ -39,6 +39,9 @@ class Spieler final : public SpielerInterface {
   const ItemListe& inventar() const { return items; }
 
  private:
+  // Appends toString() to `ziel`, so a menu takes the label without a copy of its own.
+  void haengeLabelAn(std::string& ziel) const;
+
   const std::optional<std::string> name;
   ItemListe items;
 };

@@ -19,3 +19,10 @@ Zufallsgenerator::Zufallsgenerator() : generator_(ausGeraet()) {}
 Zufallsgenerator::Zufallsgenerator(std::uint64_t saat) : generator_(saat) {}
 
 double Zufallsgenerator::ziehe() { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }
+
+// The process's one source lives here, beside the generator behind it, so that the abstract
+// source knows nothing of how its values are made.
+Zufallsquelle& Zufallsquelle::prozessweit() {
+  static Zufallsgenerator quelle;
+  return quelle;
+}

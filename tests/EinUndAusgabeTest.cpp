@@ -46,6 +46,11 @@ TEST(EinUndAusgabeTest, NumberSyntax) {
       {"0x-1", -1},
       {"#-1", -1},
       {"0-1", -1},
+      // A sign after the prefix is no number even where the digits are zero.
+      {"0x-0", -1},
+      {"#-0", -1},
+      {"0-0", -1},
+      {"-0x-0", -1},
       {"+-1", -1},
       {"--1", -1},
       {"-+1", -1},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "Item.h"
 #include "Pilz.h"
@@ -37,6 +38,20 @@ TEST(ItemTest, ItemsAreEqualExactlyWhenOfTheSameKind) {
     const auto selbst = neu(a);
     EXPECT_TRUE(selbst->equals(selbst.get())) << selbst->toString() << " against itself";
   }
+}
+
+// Not a Stein, though it shows the same label: equality goes by kind, not by label.
+class Falschstein final : public Item {
+ public:
+  std::string toString() const override { return "Stein"; }
+};
+
+TEST(ItemTest, AnItemOfAnotherKindWithTheSameLabelIsNotEqual) {
+  const Falschstein falsch;
+  const Stein echt;
+  EXPECT_FALSE(falsch.equals(&echt));
+  EXPECT_FALSE(echt.equals(&falsch));
+  EXPECT_TRUE(falsch.equals(&falsch));
 }
 
 TEST(ItemTest, NoItemIsEqualToNothing) {

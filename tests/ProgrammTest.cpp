@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -89,6 +91,46 @@ TEST(ProgrammTest, ASlowNonBlockingReaderGetsEveryByte) {
   const auto lauf = starteSpiel({eingabe + "0\n"}, Eingabeart::Pipe, {}, {}, true);
   EXPECT_EQ(lauf.status, 0);
   EXPECT_EQ(ohneAdresse(lauf.ausgabe), erwartet + haendlermenue("W: [Fliegenpilz]"));
+}
+
+TEST(ProgrammTest, AScreenLargerThanThePipeReachesASlowReaderWhole) {
+  // A name of 400 KB makes every trader menu one write far larger than a pipe holds, so the
+  // non-blocking pipe takes it piece by piece. Varied bytes show a piece sent twice or lost.
+  std::string name;
+  std::uint32_t zustand = 1;
+  while (name.size() < 400000) {
+    zustand = zustand * 1103515245u + 12345u;
+    const char c = static_cast<char>(zustand >> 24);
+    // Line ends would split the name, and the five undefined bytes come back as "?".
+    if (std::string("\n\r\x81\x8d\x8f\x90\x9d").find(c) == std::string::npos) name += c;
+  }
+  const auto lauf = starteSpiel({name + "\n0\n"}, Eingabeart::Pipe, {}, {}, true);
+  EXPECT_EQ(lauf.status, 0);
+  const std::string erwartet = kStart + haendlermenue(name + ": [Fliegenpilz]");
+  const std::string gelesen = ohneAdresse(lauf.ausgabe);
+  ASSERT_EQ(gelesen.size(), erwartet.size());
+  const auto abweichung = std::mismatch(gelesen.begin(), gelesen.end(), erwartet.begin());
+  EXPECT_TRUE(abweichung.first == gelesen.end())
+      << "first wrong byte at " << (abweichung.first - gelesen.begin());
+}
+
+TEST(ProgrammTest, EveryRunPlaysADifferentGame) {
+  // The dwarf makes [Stein, Stein]; then, again and again, the gambler takes the first entry
+  // and the dwarf the next, turning a mushroom into two stones.
+  std::string eingabe = "W\n1\n1\n";
+  for (int i = 0; i < 200; ++i) eingabe += "4\n1\n1\n1\n";
+  eingabe += "0\n";
+  // The likeliest course of such a game is the gambler answering his first two offers with
+  // nothing, which empties the inventory for good: odds 1/9. Any other course holds at least
+  // two of his answers too, none of them likelier than 1/3, so no course is likelier than 1/9,
+  // and n games that all go alike by chance have odds of at most (1/9)^(n-1). Two games alone
+  // would match about once in 70, so up to ten are played: at most once in 387 million.
+  const std::vector<std::string> erstes = inventare(spiele(eingabe).ausgabe, "W");
+  ASSERT_EQ(erstes.size(), 402u);
+  for (int spiel = 2; spiel <= 10; ++spiel) {
+    if (inventare(spiele(eingabe).ausgabe, "W") != erstes) return;
+  }
+  ADD_FAILURE() << "ten games went alike: every run draws the same luck";
 }
 
 TEST(ProgrammTest, TheOfficialKeepsOneAddressForTheWholeRun) {
