@@ -12,6 +12,12 @@
 #    valid whatever the gambler answers. Measures screens per second and writes per screen and
 #    shows what one untimed run did with the inventory (sizes, real trades, cancellations).
 #
+# 3. "Instruktionen pro Zug": what one trader-menu turn costs in user space, counted by
+#    callgrind (valgrind), not timed: the instructions of a run with 20000 lines "5" minus
+#    those of a run with 10000, divided by 10000, so that start-up and exit cancel out. The
+#    count is the same on every run of the same binary, however busy the machine is. Skipped
+#    where valgrind is not installed.
+#
 # One screen is one menu or prompt the game writes: "Spielername: ", every trader menu and
 # every item menu.
 #
@@ -57,6 +63,9 @@ UNGUELTIG_ZEILEN=1000000  # lines "5" in benchmark 1
 HANDEL=200000             # trades in benchmark 2 (a whole number of cycles)
 STRACE_ZEILEN=50000       # lines "5" in the strace slice of benchmark 1
 STRACE_HANDEL=10000       # trades in the strace slice of benchmark 2
+ZUEGE_KURZ=10000          # lines "5" in the shorter callgrind run of benchmark 3
+ZUEGE_LANG=20000          # ... and in the longer one
+ZIEL_PRO_ZUG=2500         # the most instructions a trader-menu turn should cost
 WIEDERHOLUNGEN=3          # timed runs per benchmark
 NAME=Bench
 
@@ -205,3 +214,24 @@ grep -ao "Spieler: $NAME: \[[^]]*\]" "$TMP/handel_aus.txt" |
       if (zuletzt <= 1)
         printf "                    stuck with one item: more than one for the last time before trade %d of %d\n", letzte, n
     }'
+
+# --- 3. Instruktionen pro Zug ------------------------------------------------------------
+echo
+echo "3. Instruktionen pro Zug: callgrind, (name + $ZUEGE_LANG lines \"5\") - (name + $ZUEGE_KURZ), per turn"
+# Instructions callgrind counts for a whole run on file $1.
+instruktionen() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$BIN" <"$1" 2>&1 >/dev/null |
+    awk '/Collected :/ { print $NF }'
+}
+if command -v valgrind >/dev/null; then
+  fuenfen "$ZUEGE_KURZ" >"$TMP/zuege_kurz.txt"
+  fuenfen "$ZUEGE_LANG" >"$TMP/zuege_lang.txt"
+  kurz=$(instruktionen "$TMP/zuege_kurz.txt")
+  lang=$(instruktionen "$TMP/zuege_lang.txt")
+  awk -v k="$kurz" -v l="$lang" -v n=$((ZUEGE_LANG - ZUEGE_KURZ)) -v ziel="$ZIEL_PRO_ZUG" 'BEGIN {
+    pro = (l - k) / n
+    printf "  instructions:     %d and %d in all; %.0f per trader-menu turn (goal: at most %d, %s)\n",
+           k, l, pro, ziel, pro <= ziel ? "met" : "NOT met" }'
+else
+  echo "  valgrind:         not installed, skipped"
+fi
