@@ -41,8 +41,8 @@ void haengeEintragAn(std::string& menue, std::size_t k) {
 
 std::int32_t Spieler::handeln(const std::vector<std::unique_ptr<HaendlerInterface>>& haendler,
                               EinUndAusgabe& io) {
-  // Room for the fixed texts, the name, the inventory and four short trader labels, so that
-  // the menu usually grows in place.
+  // Room for the fixed texts, the name, the inventory and a trader label of 20 or so per
+  // entry, so that the menu is written into one allocation.
   std::string menue;
   menue.reserve(160 + (name ? name->size() : 0) + 13 * items.size() + 40 * haendler.size());
   menue += "Spieler: ";
