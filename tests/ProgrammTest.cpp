@@ -96,13 +96,14 @@ TEST(ProgrammTest, ASlowNonBlockingReaderGetsEveryByte) {
 TEST(ProgrammTest, AScreenLargerThanThePipeReachesASlowReaderWhole) {
   // A name of 400 KB makes every trader menu one write far larger than a pipe holds, so the
   // non-blocking pipe takes it piece by piece. Varied bytes show a piece sent twice or lost.
+  // Line ends would split the name, and the five undefined bytes come back as "?".
+  const std::string ausgelassen = "\n\r\x81\x8d\x8f\x90\x9d";
   std::string name;
   std::uint32_t zustand = 1;
   while (name.size() < 400000) {
     zustand = zustand * 1103515245u + 12345u;
     const char c = static_cast<char>(zustand >> 24);
-    // Line ends would split the name, and the five undefined bytes come back as "?".
-    if (std::string("\n\r\x81\x8d\x8f\x90\x9d").find(c) == std::string::npos) name += c;
+    if (ausgelassen.find(c) == std::string::npos) name += c;
   }
   const auto lauf = starteSpiel({name + "\n0\n"}, Eingabeart::Pipe, {}, {}, true);
   EXPECT_EQ(lauf.status, 0);
